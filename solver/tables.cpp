@@ -54,21 +54,25 @@ std::uint64_t bits_du_filtre(std::uint64_t h)
     return b;
 }
 
-bool contient(const std::uint64_t* mots, std::size_t n, Masque cle)
+// The word of a filter of n words (a power of two) that holds `cle`, and its bits.
+std::size_t mot_du_filtre(std::uint64_t h, std::size_t n) { return static_cast<std::size_t>(h >> 32) & (n - 1); }
+
+constexpr std::uint64_t kGraine = 0x243F6A8885A308D3ull;
+
+std::size_t blocs_de(std::uint64_t mots, std::uint64_t bloc) { return static_cast<std::size_t>((mots + bloc - 1) / bloc); }
+
+// The checksum of block b: its words, from a seed of its own, so that two
+// blocks swapped are found out.
+std::uint64_t somme_bloc(const std::uint64_t* mots, std::size_t n, std::size_t b)
 {
-    if (n == 0) return true;
-    const std::uint64_t h = melanger(cle), b = bits_du_filtre(h);
-    return (mots[static_cast<std::size_t>(h >> 32) & (n - 1)] & b) == b;
+    return somme_de(mots, n, kGraine + 0x9E3779B97F4A7C15ull * (b + 1));
 }
 
-// The checksum of a table: its header's fields, then its entries, then its
-// filter.
-std::uint64_t somme_table(const EnTeteTable& t, const std::uint64_t* entrees, const std::uint64_t* filtre)
+// Words of the index of a table: the first entry of each block of entries,
+// and the checksum of every block.
+std::uint64_t mots_index(const EnTeteTable& t)
 {
-    const std::uint64_t champs[] = {t.version, t.plateau, t.seuil, t.filtre_de, t.nombre, t.filtre_mots, t.filtre_valeur};
-    return somme_de(filtre, static_cast<std::size_t>(t.filtre_mots),
-                    somme_de(entrees, static_cast<std::size_t>(t.nombre),
-                             somme_de(champs, std::size(champs), 0x243F6A8885A308D3ull)));
+    return 2 * blocs_de(t.nombre, t.bloc) + blocs_de(t.filtre_mots, t.bloc);
 }
 
 // Whether a header may stand at the head of a file of `taille` bytes for `plateau`.
@@ -81,10 +85,32 @@ bool en_tete_valable(const EnTeteTable& t, std::uint64_t taille, int plateau)
         || (t.filtre_mots & (t.filtre_mots - 1)) != 0 || (t.filtre_mots != 0) != (t.filtre_de != 0)
         || t.filtre_de >= t.seuil || t.filtre_valeur > kTrous)
         return false;
-    return taille == sizeof t + (t.nombre + t.filtre_mots) * sizeof(std::uint64_t);
+    if (t.bloc < 16 || t.bloc > kBlocMax || (t.bloc & (t.bloc - 1)) != 0) return false;
+    return taille == sizeof t + (t.nombre + t.filtre_mots + mots_index(t)) * sizeof(std::uint64_t);
 }
 
 } // namespace
+
+std::vector<std::uint64_t> index_table(const EnTeteTable& t, const std::uint64_t* entrees, const std::uint64_t* filtre)
+{
+    const std::size_t bloc = t.bloc, nombre = static_cast<std::size_t>(t.nombre), mots = static_cast<std::size_t>(t.filtre_mots);
+    const std::size_t be = blocs_de(nombre, bloc), bf = blocs_de(mots, bloc);
+    std::vector<std::uint64_t> index;
+    index.reserve(2 * be + bf);
+    for (std::size_t b = 0; b < be; ++b) index.push_back(entrees[b * bloc]);
+    for (std::size_t b = 0; b < be; ++b)
+        index.push_back(somme_bloc(entrees + b * bloc, std::min(bloc, nombre - b * bloc), b));
+    for (std::size_t b = 0; b < bf; ++b)
+        index.push_back(somme_bloc(filtre + b * bloc, std::min(bloc, mots - b * bloc), be + b));
+    return index;
+}
+
+// The header's checksum: its other fields, then the index.
+std::uint64_t somme_en_tete(const EnTeteTable& t, const std::uint64_t* index)
+{
+    const std::uint64_t champs[] = {t.version, t.plateau, t.seuil, t.filtre_de, t.nombre, t.filtre_mots, t.filtre_valeur, t.bloc};
+    return somme_de(index, static_cast<std::size_t>(mots_index(t)), somme_de(champs, std::size(champs), kGraine));
+}
 
 std::uint64_t somme_controle(const std::vector<std::uint64_t>& entrees, std::uint64_t depart)
 {
@@ -100,16 +126,18 @@ std::string nom_table(int plateau)
 void filtre_ajouter(std::vector<std::uint64_t>& mots, Masque cle)
 {
     const std::uint64_t h = melanger(cle);
-    mots[static_cast<std::size_t>(h >> 32) & (mots.size() - 1)] |= bits_du_filtre(h);
+    mots[mot_du_filtre(h, mots.size())] |= bits_du_filtre(h);
 }
 
 bool filtre_contient(const std::vector<std::uint64_t>& mots, Masque cle)
 {
-    return contient(mots.data(), mots.size(), cle);
+    if (mots.empty()) return true;
+    const std::uint64_t h = melanger(cle), b = bits_du_filtre(h);
+    return (mots[mot_du_filtre(h, mots.size())] & b) == b;
 }
 
 bool ecrire_table(const std::string& chemin, int plateau, int seuil, const std::vector<std::uint64_t>& entrees,
-                  int filtre_de, int filtre_valeur, const std::vector<std::uint64_t>& filtre)
+                  int filtre_de, int filtre_valeur, const std::vector<std::uint64_t>& filtre, std::uint32_t bloc)
 {
     EnTeteTable t{};
     std::memcpy(t.magie, kMagie, sizeof kMagie);
@@ -120,16 +148,21 @@ bool ecrire_table(const std::string& chemin, int plateau, int seuil, const std::
     t.nombre = entrees.size();
     t.filtre_mots = filtre.size();
     t.filtre_valeur = static_cast<std::uint32_t>(filtre_valeur);
-    t.somme = somme_table(t, entrees.data(), filtre.data());
+    t.bloc = bloc;
+    const std::vector<std::uint64_t> index = index_table(t, entrees.data(), filtre.data());
+    t.somme = somme_en_tete(t, index.data());
     // Written beside, then renamed over: a reader sees the old table or the
     // new one, never half of one.
     const std::string provisoire = chemin + ".part";
     {
         std::ofstream f(provisoire, std::ios::binary | std::ios::trunc);
+        auto mots = [&](const std::vector<std::uint64_t>& v) {
+            f.write(reinterpret_cast<const char*>(v.data()), static_cast<std::streamsize>(v.size() * sizeof(std::uint64_t)));
+        };
         f.write(reinterpret_cast<const char*>(&t), sizeof t);
-        f.write(reinterpret_cast<const char*>(entrees.data()),
-                static_cast<std::streamsize>(entrees.size() * sizeof(std::uint64_t)));
-        f.write(reinterpret_cast<const char*>(filtre.data()), static_cast<std::streamsize>(filtre.size() * sizeof(std::uint64_t)));
+        mots(entrees);
+        mots(filtre);
+        mots(index);
         f.close();
         if (!f) {
             std::remove(provisoire.c_str());
@@ -149,10 +182,10 @@ void Table::fermer()
 {
     if (carte_) ::munmap(carte_, taille_carte_);
     carte_ = nullptr;
-    taille_carte_ = nombre_ = mots_ = 0;
-    entrees_ = filtre_ = nullptr;
+    taille_carte_ = nombre_ = mots_ = bloc_ = blocs_entrees_ = blocs_ = 0;
+    entrees_ = filtre_ = premieres_ = sommes_ = nullptr;
     seuil_ = filtre_de_ = filtre_valeur_ = 0;
-    etat_.store(0);
+    etats_.reset();
 }
 
 bool Table::ouvrir(const std::string& chemin, int plateau)
@@ -171,19 +204,34 @@ bool Table::ouvrir(const std::string& chemin, int plateau)
         carte = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     ::close(fd);
     if (carte == MAP_FAILED) return false;
-    // The header again, from the map: the one checked above may have been
-    // replaced meanwhile.
-    if (std::memcmp(carte, &t, sizeof t) != 0) {
-        ::munmap(carte, static_cast<std::size_t>(st.st_size));
+    const std::size_t taille = static_cast<std::size_t>(st.st_size);
+    const auto* entrees = reinterpret_cast<const std::uint64_t*>(static_cast<const char*>(carte) + sizeof t);
+    const std::size_t nombre = static_cast<std::size_t>(t.nombre), mots = static_cast<std::size_t>(t.filtre_mots);
+    const std::size_t be = blocs_de(nombre, t.bloc);
+    const std::uint64_t* premieres = entrees + nombre + mots;
+    // The header again, from the map (the one checked above may have been
+    // replaced meanwhile), its checksum over the index, and the first
+    // entries of the blocks in order.
+    bool bon = std::memcmp(carte, &t, sizeof t) == 0 && somme_en_tete(t, premieres) == t.somme;
+    for (std::size_t b = 1; b < be && bon; ++b) bon = premieres[b - 1] < premieres[b];
+    if (!bon) {
+        ::munmap(carte, taille);
         return false;
     }
+    // Blocks are read where a look-up falls, not ahead.
+    ::madvise(carte, taille, MADV_RANDOM);
     carte_ = carte;
-    taille_carte_ = static_cast<std::size_t>(st.st_size);
-    en_tete_ = t;
-    entrees_ = reinterpret_cast<const std::uint64_t*>(static_cast<const char*>(carte) + sizeof t);
-    nombre_ = static_cast<std::size_t>(t.nombre);
+    taille_carte_ = taille;
+    entrees_ = entrees;
+    nombre_ = nombre;
     filtre_ = entrees_ + nombre_;
-    mots_ = static_cast<std::size_t>(t.filtre_mots);
+    mots_ = mots;
+    premieres_ = premieres;
+    sommes_ = premieres + be;
+    bloc_ = t.bloc;
+    blocs_entrees_ = be;
+    blocs_ = be + blocs_de(mots, t.bloc);
+    etats_ = std::make_unique<std::atomic<std::uint8_t>[]>(blocs_);
     seuil_ = static_cast<int>(t.seuil);
     filtre_de_ = static_cast<int>(t.filtre_de);
     filtre_valeur_ = static_cast<int>(t.filtre_valeur);
@@ -197,54 +245,79 @@ bool Table::charger(const std::string& chemin, int plateau)
     return false;
 }
 
-bool Table::verifier_lentement() const
+// Block b's checksum, and for a block of entries their order: increasing,
+// from the first entry the index gives to below the next block's.
+bool Table::verifier_bloc(std::size_t b) const
 {
-    ::madvise(carte_, taille_carte_, MADV_SEQUENTIAL);
-    // One pass over the entries for their checksum and their order.
-    const EnTeteTable& t = en_tete_;
-    const std::uint64_t champs[] = {t.version, t.plateau, t.seuil, t.filtre_de, t.nombre, t.filtre_mots, t.filtre_valeur};
-    std::uint64_t h = somme_de(champs, std::size(champs), 0x243F6A8885A308D3ull), avant = 0;
-    bool rangees = true;
-    for (std::size_t i = 0; i < nombre_; ++i) {
-        const std::uint64_t e = entrees_[i];
-        rangees &= avant <= e;
-        avant = e;
-        h ^= e;
-        h *= 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
+    const bool entrees = b < blocs_entrees_;
+    const std::size_t debut = (entrees ? b : b - blocs_entrees_) * bloc_;
+    const std::size_t n = std::min(bloc_, (entrees ? nombre_ : mots_) - debut);
+    const std::uint64_t* m = (entrees ? entrees_ : filtre_) + debut;
+    // The block's pages in one request rather than a fault each.
+    const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t de = reinterpret_cast<std::uintptr_t>(m) & ~(page - 1);
+    ::madvise(reinterpret_cast<void*>(de), reinterpret_cast<std::uintptr_t>(m + n) - de, MADV_WILLNEED);
+    if (somme_bloc(m, n, b) != sommes_[b]) return false;
+    if (!entrees) return true;
+    bool rangees = m[0] == premieres_[b] && (b + 1 == blocs_entrees_ || m[n - 1] < premieres_[b + 1]);
+    for (std::size_t i = 1; i < n; ++i) rangees &= m[i - 1] < m[i];
+    return rangees;
+}
+
+bool Table::bloc_sain(std::size_t b) const
+{
+    std::atomic<std::uint8_t>& e = etats_[b];
+    std::uint8_t v = e.load(std::memory_order_acquire);
+    if (v == 0) {
+        v = verifier_bloc(b) ? 1 : 2;
+        e.store(v, std::memory_order_release);
     }
-    const bool bonne = rangees && somme_de(filtre_, mots_, h) == t.somme;
-    ::madvise(carte_, taille_carte_, MADV_RANDOM);
-    return bonne;
+    return v == 1;
 }
 
 bool Table::verifier() const
 {
-    int e = etat_.load(std::memory_order_acquire);
-    if (e == 0) {
-        std::lock_guard<std::mutex> l(verrou_);
-        e = etat_.load(std::memory_order_relaxed);
-        if (e == 0) {
-            e = carte_ && verifier_lentement() ? 1 : 2;
-            etat_.store(e, std::memory_order_release);
-        }
-    }
-    return e == 1;
+    if (!carte_) return false;
+    bool bonne = true;
+    for (std::size_t b = 0; b < blocs_; ++b) bonne &= bloc_sain(b);
+    return bonne;
+}
+
+std::size_t Table::blocs_verifies() const
+{
+    std::size_t n = 0;
+    for (std::size_t b = 0; b < blocs_; ++b) n += etats_[b].load(std::memory_order_relaxed) != 0;
+    return n;
+}
+
+std::size_t Table::blocs_refuses() const
+{
+    std::size_t n = 0;
+    for (std::size_t b = 0; b < blocs_; ++b) n += etats_[b].load(std::memory_order_relaxed) == 2;
+    return n;
 }
 
 int Table::valeur(Masque cle) const
 {
-    if (!verifier()) return -1;
-    const std::uint64_t bas = cle << 8;
-    const std::uint64_t* it = std::lower_bound(entrees_, entrees_ + nombre_, bas);
-    if (it == entrees_ + nombre_ || (*it >> 8) != cle) return -1;
+    if (nombre_ == 0) return -1;
+    // The block whose first entry is the last at or below the key's.
+    const std::uint64_t bas = cle << 8, haut = bas | 0xff;
+    const std::size_t b = static_cast<std::size_t>(std::upper_bound(premieres_, premieres_ + blocs_entrees_, haut) - premieres_);
+    if (b == 0 || !bloc_sain(b - 1)) return -1;
+    const std::uint64_t* debut = entrees_ + (b - 1) * bloc_;
+    const std::uint64_t* fin = entrees_ + std::min(nombre_, b * bloc_);
+    const std::uint64_t* it = std::lower_bound(debut, fin, bas);
+    if (it == fin || (*it >> 8) != cle) return -1;
     return static_cast<int>(*it & 0xff);
 }
 
 bool Table::filtre_peut_tenir(Masque cle) const
 {
-    // A table that failed its check says nothing.
-    return mots_ == 0 || !verifier() || contient(filtre_, mots_, cle);
+    if (mots_ == 0) return true;
+    const std::uint64_t h = melanger(cle), bits = bits_du_filtre(h);
+    const std::size_t i = mot_du_filtre(h, mots_);
+    // A block that failed its check says nothing.
+    return !bloc_sain(blocs_entrees_ + i / bloc_) || (filtre_[i] & bits) == bits;
 }
 
 void choisir_repertoire(const std::string& repertoire)

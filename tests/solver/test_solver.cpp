@@ -321,7 +321,7 @@ private slots:
         QVERIFY(std::chrono::nanoseconds(fin.load() - demande) < 250ms);
     }
 
-    // A damaged table is refused, never read.
+    // A damaged table, or a damaged block of one, is refused, never read.
     void tables_endommagees()
     {
         using namespace trelmo::solveur::interne;
@@ -367,19 +367,47 @@ private slots:
         QVERIFY(!t.charger(chemin, 1));
         QVERIFY(!t.charger(dir.filePath("absent.tab").toStdString(), 1));
 
-        // Opened without the full check: a damaged entry is found at the
-        // first use, and from then on the table holds nothing and its filter
-        // rules nothing out.
+        // Blocks checked as look-ups read them (here of 16 words: four of
+        // entries, two of the filter): a damaged block is refused, its
+        // positions unknown and its part of the filter ruling nothing out,
+        // while the other blocks still answer; a damaged index or a wrong
+        // size is refused at the opening.
+        std::vector<std::uint64_t> grandes;
+        for (Masque m = 1; m <= 64; ++m) grandes.push_back(m << 8 | (m % 7));
+        std::vector<std::uint64_t> grand_filtre(32, 0);
+        for (Masque m = 1; m <= 64; ++m) filtre_ajouter(grand_filtre, m << 20);
+        QVERIFY(ecrire_table(chemin, 1, 20, grandes, 12, 1, grand_filtre, 16));
+        {
+            std::ifstream f(chemin, std::ios::binary);
+            octets.assign(std::istreambuf_iterator<char>(f), {});
+        }
         abime = octets;
-        abime[sizeof(EnTeteTable) + 8] ^= 0x01;   // the count of position 9: 2
+        abime[sizeof(EnTeteTable) + 8 * 20 + 1] ^= 0x01;   // position 21, in the second block
+        abime[sizeof(EnTeteTable) + 8 * (64 + 3)] ^= 0x01;  // the filter's first block
         ecrire(abime);
         QVERIFY(t.ouvrir(chemin, 1));
-        QCOMPARE(t.valeur(9), -1);
+        QCOMPARE(t.valeur(5), 5);
+        QCOMPARE(t.valeur(21), -1);
+        QCOMPARE(t.valeur(30), -1);
+        QCOMPARE(t.valeur(40), 40 % 7);
+        QCOMPARE(t.valeur(64), 64 % 7);
+        QCOMPARE(t.blocs_refuses(), std::size_t{1});
+        QCOMPARE(t.blocs_verifies(), std::size_t{4});
+        int ecartees = 0;   // positions the filter still rules out: those of its sound block only
+        for (Masque m = 1000; m < 3000; ++m) ecartees += !t.filtre_peut_tenir(m << 20);
+        QVERIFY(ecartees > 500 && ecartees < 1500);
+        for (Masque m = 1; m <= 64; ++m) QVERIFY(t.filtre_peut_tenir(m << 20));
         QVERIFY(!t.verifier());
-        for (Masque m = 1; m <= 1000; ++m) QVERIFY(t.filtre_peut_tenir(m << 20));
+        QCOMPARE(t.blocs_refuses(), std::size_t{2});
         ecrire(octets);
-        QVERIFY(t.ouvrir(chemin, 1));
-        QCOMPARE(t.valeur(9), 3);
+        QVERIFY(t.charger(chemin, 1));
+        QCOMPARE(t.valeur(21), 0);
+        abime = octets;
+        abime[abime.size() - 5] ^= 0x20;   // the checksum of the filter's last block
+        ecrire(abime);
+        QVERIFY(!t.ouvrir(chemin, 1));
+        ecrire(octets.substr(0, octets.size() - 8));
+        QVERIFY(!t.ouvrir(chemin, 1));
         // A header claiming more entries than any table holds, in a sparse
         // file of the matching size; a FIFO; a directory: refused at once.
         abime = octets.substr(0, sizeof(EnTeteTable));

@@ -182,8 +182,8 @@ private slots:
         ecrire_fichier(dir.filePath("trelmo-anglais.tab"), octets);
         QVERIFY(::mkfifo(dir.filePath("trelmo-francais.tab").toLocal8Bit().constData(), 0600) == 0);
         QByteArray en_tete("TRELMOTB", 8);
-        for (std::uint32_t v : {2u, 3u, 20u, 0u}) en_tete.append(reinterpret_cast<const char*>(&v), 4);
-        for (std::uint64_t v : {std::uint64_t{1} << 32, std::uint64_t{0}, std::uint64_t{0}, std::uint64_t{0}})
+        for (std::uint32_t v : {3u, 3u, 20u, 0u}) en_tete.append(reinterpret_cast<const char*>(&v), 4);
+        for (std::uint64_t v : {std::uint64_t{1} << 32, std::uint64_t{0}, std::uint64_t{0}, std::uint64_t{1024} << 32})
             en_tete.append(reinterpret_cast<const char*>(&v), 8);
         const QString croix = dir.filePath("trelmo-croix45.tab");
         ecrire_fichier(croix, en_tete);
