@@ -26,6 +26,7 @@ constexpr std::size_t kLargeurSonde = 1024;
 constexpr std::size_t kLargeurGardee = 16384;
 
 constexpr int kMaxButs = 512;          // final sets followed one by one
+constexpr std::size_t kMaxFinales = 1 << 14;   // final sets looked at before the pagodas rule some out
 constexpr int kMots = kMaxButs / 64;
 constexpr int kParBut = 32;             // pagodas that watch one final set
 constexpr int kMaxActives = 256;        // pagodas whose weights the search keeps up to date
@@ -99,6 +100,7 @@ private:
     bool fini() const;
     bool atteindre(int n, int k, bool vers_cible);
     void noter(int n);
+    void noter_ligne(int n, const std::vector<Saut>& ligne);
     bool descendre(Masque b, int n, int k, int prof, bool vers_cible);
 
     Regles regles_;

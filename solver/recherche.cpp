@@ -105,6 +105,12 @@ Resultat Chercheur::resoudre(int cible)
             } else if (u == 0) {
                 minorant = 2;
             }
+            // The probes towards each hole may have found a shorter line
+            // than the first ones.
+            if (meilleur_vu_ < majorant) {
+                majorant = meilleur_vu_;
+                ligne_majorant = ligne_vue_;
+            }
         }
         // Downwards from the best line known: ruling out one marble fewer
         // than the probes' count settles the count at once, where going
@@ -165,6 +171,7 @@ int Chercheur::vers_un_trou(int n, std::uint64_t plafond)
                     pile_ = s->ligne;
                     return 1;
                 }
+                noter_ligne(s->meilleur, s->ligne);
             }
     }
     const std::uint64_t totale = depense_.limite;
@@ -236,6 +243,7 @@ int Chercheur::sonder_gardee(int trou, std::size_t largeur)
         g.seuils[buts_[0].p[static_cast<std::size_t>(j)]] = buts_[0].seuil[static_cast<std::size_t>(j)];
     const auto s = sonder(regles_, depart_, largeur, depense_, trou, &g);
     if (!s) return -1;
+    noter_ligne(s->meilleur, s->ligne);
     if (s->meilleur != 1) return 0;
     pile_ = s->ligne;
     return 1;
@@ -276,8 +284,10 @@ void Chercheur::preparer(int k, Masque racine, bool vers_cible)
             if (regles_.remplissables & bit(t)) h.push_back(t);
         const std::size_t nh = h.size();
         bool trop = false;
+        // Every set of the class is listed (a few thousand at most); the
+        // limit counts those the pagodas leave.
         auto ajouter = [&](Masque m) {
-            if (finales.size() >= kMaxButs) trop = true;
+            if (finales.size() >= kMaxFinales) trop = true;
             else finales.push_back(m);
         };
         for (std::size_t i = 0; i < nh && !trop; ++i) {
@@ -306,6 +316,11 @@ void Chercheur::preparer(int k, Masque racine, bool vers_cible)
         bool exclu = false;
         for (std::size_t c = 0; c < nc && !exclu; ++c) exclu = poids_de(c, f) > racine_v[c];
         if (!exclu) survivantes.push_back(f);
+    }
+    if (survivantes.size() > kMaxButs) {
+        // Too many to follow one by one: the class bound alone prunes.
+        survivantes.clear();
+        avec_buts_ = false;
     }
     // Few final sets left: more pagodas watch each of them.
     const std::size_t par_but = std::clamp<std::size_t>(kMaxActives / 2 / std::max<std::size_t>(survivantes.size(), 1), 4, kParBut);
@@ -455,6 +470,15 @@ bool Chercheur::atteindre(int n, int k, bool vers_cible)
     const int a = remonter(depart_, n);
     if (a != 0) return a > 0;
     return en_tournant(avant);
+}
+
+// A line found by a probe, leaving `n` marbles.
+void Chercheur::noter_ligne(int n, const std::vector<Saut>& ligne)
+{
+    if (n < meilleur_vu_) {
+        meilleur_vu_ = n;
+        ligne_vue_ = ligne;
+    }
 }
 
 void Chercheur::noter(int n)

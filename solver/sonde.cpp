@@ -32,16 +32,17 @@ struct Voisinage {
 
 // Lower is better: marbles that stand alone, far from the others and from
 // the middle of the board (or the hole the probe heads for), are the hard
-// ones to take off.
+// ones to take off. The distance counts squared: one marble left at the
+// end of a long arm costs more than several a step away.
 std::int32_t noter(const Voisinage& v, Masque b)
 {
     std::int32_t seuls = 0, distance = 0;
     for (Masque m = b; m; m &= m - 1) {
         const std::size_t h = static_cast<std::size_t>(std::countr_zero(m) + 1);
-        distance += v.distance[h];
+        distance += v.distance[h] * v.distance[h];
         seuls += (b & v.voisins[h]) == 0;
     }
-    return seuls * 8 + distance;
+    return seuls * 16 + distance;
 }
 
 } // namespace

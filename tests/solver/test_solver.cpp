@@ -291,9 +291,10 @@ private slots:
 
     void annulation()
     {
-        // A 45-hole position early in the game, far from solved in a second.
-        std::mt19937 rng(11);
-        const Position p = au_hasard(3, 3, rng);
+        // A 45-hole position early in the game (four jumps from the start),
+        // unproven even with sixty million positions.
+        Position p = depart(3);
+        p.billes = 0x1fabdf3bffbbf;
 
         std::stop_source deja;
         deja.request_stop();
