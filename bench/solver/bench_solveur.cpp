@@ -9,10 +9,12 @@
 // marble counts: p50, p95 and max time, the proven share, and the positions
 // visited (which, unlike times, do not depend on the machine's load). Then
 // hints after every jump of a few random games, the first answer of a fresh
-// process (table loading included), the resident memory and the machine's
-// load (the times mean little on a busy machine).
+// process (table loading included, and the table blocks it checked), the
+// resident memory and the machine's load (the times mean little on a busy
+// machine).
 //   bench_solveur [--positions N] [--tables DIR]
 #include "solver/solveur.h"
+#include "solver/tables.h"
 #include "solver/transpo.h"
 
 #include <algorithm>
@@ -198,8 +200,12 @@ int main(int argc, char** argv)
         const Position p = positions(froid, 8)[2];
         const Reponse r = resoudre(p);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        std::printf("%-8s first answer of a fresh process: %6.1f ms (%d marbles, best %d, %s)\n", kNoms[froid], ms,
+        std::printf("%-8s first answer of a fresh process: %6.1f ms (%d marbles, best %d, %s)", kNoms[froid], ms,
                     std::popcount(p.billes), r.meilleur, r.prouve ? "proven" : "unproven");
+        // The table's blocks this answer read, each checked at its first read.
+        if (const auto* t = trelmo::solveur::interne::table_du_plateau(froid))
+            std::printf(", %zu table blocks checked", t->blocs_verifies());
+        std::printf("\n");
         return 0;
     }
 
