@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Bit 3: the index put right as well as the header's checksum; bit 2:
     // the header's checksum alone, over the index as it is, so that damaged
     // blocks are met after the table is opened.
-    if ((data[0] & 8) && mesure) std::memcpy(o.data() + debut_index, index.data(), 8 * index.size());
+    if ((data[0] & 8) && mesure && !index.empty()) std::memcpy(o.data() + debut_index, index.data(), 8 * index.size());
     if ((data[0] & 4) && mesure) {
         EnTeteTable t;
         std::memcpy(&t, o.data(), sizeof t);
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         EnTeteTable e;
         std::memcpy(&e, o.data(), sizeof e);
         VERIFIE(mesure && e.somme == juste.somme && e.plateau == static_cast<std::uint32_t>(plateau));
-        VERIFIE(std::memcmp(o.data() + debut_index, index.data(), 8 * index.size()) == 0);
+        VERIFIE(index.empty() || std::memcmp(o.data() + debut_index, index.data(), 8 * index.size()) == 0);
         VERIFIE(complete.taille() == e.nombre && complete.seuil() == static_cast<int>(e.seuil));
     }
     // Look-ups of keys taken from the bytes, each block checked as it is
