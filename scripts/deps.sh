@@ -26,6 +26,9 @@ if [ "${1:-}" = "--test" ]; then
   # The game as a native Wayland client, inside a Wayland compositor that
   # runs in the private X server.
   PKGS+=(weston qt6-wayland)
+  # A window manager where focus and full screen matter, and another
+  # clipboard client.
+  PKGS+=(openbox xclip)
 fi
 missing=()
 for p in "${PKGS[@]}"; do
