@@ -2,6 +2,7 @@
 
 #include "widgets/garde.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -26,6 +27,34 @@ qreal adouci(qreal u)
 QPointF entre(QPoint a, QPoint b, qreal u) { return QPointF(a) + (QPointF(b) - QPointF(a)) * u; }
 
 QRect autour(QPointF coin) { return QRectF(coin, QSizeF(kSprite)).toAlignedRect(); }
+
+// The marble in its picture, drawn at the sprite's corner.
+constexpr qreal kCentreX = 10.5;
+constexpr qreal kCentreY = 11.0;
+constexpr qreal kRayon = 10.4;
+
+// The marble's picture holds the hole around it: only the round marble moves.
+QPixmap bille_seule(const QPixmap& image)
+{
+    if (image.isNull())
+        return image;
+    // Counted in the picture's own pixels.
+    QImage source = image.toImage();
+    source.setDevicePixelRatio(1);
+    QImage rond(source.size(), QImage::Format_ARGB32_Premultiplied);
+    rond.fill(Qt::transparent);
+    {
+        QPainter p(&rond);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QBrush(source));
+        const qreal r = image.devicePixelRatio();
+        p.drawEllipse(QPointF(kCentreX, kCentreY) * r, kRayon * r, kRayon * r);
+    }
+    QPixmap seule = QPixmap::fromImage(rond);
+    seule.setDevicePixelRatio(image.devicePixelRatio());
+    return seule;
+}
 
 } // namespace
 
@@ -59,6 +88,7 @@ void TAnimationSaut::lancer(const Saut& s)
 {
     finir();
     s_ = s;
+    s_.bille = bille_seule(s.bille);
     t_ = 0;
     peint_ = a_peindre();
     show();

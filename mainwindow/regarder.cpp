@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScreen>
 
 namespace trelmo {
 
@@ -131,9 +132,12 @@ void TRegarder::commencer()
     pause_ = false;
     const bool prouve = r.prouve || r.cible == solveur::Cible::atteignable;
     const QString dit = texte(f_.langue_, prouve ? "plus.regarder_debut" : "plus.regarder_non_prouve");
+    // Above the board where the screen allows: the jumps stay in sight.
     if (THintManager* bulles = THintManager::instance())
-        bulles->showMessage(&f_, f_.calque_->mapToGlobal(QPoint(338, 36)), dit, 6000,
-                            [this](const QRect& g) { return f_.bulle_libre(g); });
+        bulles->showMessage(&f_, f_.calque_->mapToGlobal(QPoint(338, 36)), dit, 6000, [this](const QRect& g) {
+            const QScreen* ecran = f_.screen();
+            return (!ecran || ecran->availableGeometry().contains(g)) && f_.bulle_libre(g);
+        });
     f_.indice_.dernier = dit;
     f_.annonce_->annoncer(dit);
     // Space, the arrows and Escape are watching's wherever the focus is.

@@ -34,7 +34,8 @@ void rien(const std::string&) {}
 class Images : public QObject {
 public:
     int glisses = 0;
-    std::vector<std::vector<double>> moments;   // ms, per slide
+    bool peinte = false;
+    std::vector<std::vector<double>> moments;   // ms, per slide: when each frame was done
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -44,11 +45,31 @@ public:
             ++glisses;
             moments.emplace_back();
         } else if (e->type() == QEvent::Paint && !moments.empty()) {
-            moments.back().push_back(std::chrono::duration<double, std::milli>(
-                                         std::chrono::steady_clock::now().time_since_epoch())
-                                         .count());
+            peinte = true;   // the frame is on the screen once the window's drawing is over
         }
         return false;
+    }
+};
+
+// The time the window takes to draw each frame (its update request).
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    std::vector<double> dessins;   // ms
+    Images* images = nullptr;
+    bool notify(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::UpdateRequest || !o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow())
+            return QApplication::notify(o, e);
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool r = QApplication::notify(o, e);
+        const auto t1 = std::chrono::steady_clock::now();
+        dessins.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        if (images && images->peinte) {
+            images->peinte = false;
+            images->moments.back().push_back(std::chrono::duration<double, std::milli>(t1.time_since_epoch()).count());
+        }
+        return r;
     }
 };
 
@@ -58,7 +79,7 @@ int une_echelle(int argc, char** argv, bool court)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir, config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     afficheur_erreur() = &rien;
     QDir(dir.path()).mkpath(QStringLiteral("Image/Skin"));
     for (int i = 1; i <= 4; ++i) {
@@ -71,6 +92,7 @@ int une_echelle(int argc, char** argv, bool court)
 
     Images images;
     app.installEventFilter(&images);
+    app.images = &images;
     TForm1 f;
     f.reglages().config.set_niveau(1);
     f.show();
@@ -108,8 +130,11 @@ int une_echelle(int argc, char** argv, bool court)
     auto q = [&](double x) {
         return intervalles[std::min(intervalles.size() - 1, static_cast<std::size_t>(x * intervalles.size()))];
     };
-    std::printf("scale %.0f %%: %d slides, %d frames, frame interval p50 %.1f ms, p95 %.1f ms, max %.1f ms\n",
-                f.devicePixelRatioF() * 100, images.glisses, images_vues, q(0.5), q(0.95), intervalles.back());
+    std::sort(app.dessins.begin(), app.dessins.end());
+    const double dessin95 = app.dessins.empty() ? 0 : app.dessins[std::min(app.dessins.size() - 1, app.dessins.size() * 95 / 100)];
+    std::printf("scale %.0f %%: %d slides, %d frames, frame interval p50 %.1f ms, p95 %.1f ms, max %.1f ms"
+                " (window drawing p95 %.1f ms)\n",
+                f.devicePixelRatioF() * 100, images.glisses, images_vues, q(0.5), q(0.95), intervalles.back(), dessin95);
     return 0;
 }
 
