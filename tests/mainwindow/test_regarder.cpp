@@ -92,18 +92,26 @@ private slots:
         auto f = fenetre();
         f->etat_jeuxClick();
         const int indices = f->statistiques().stats(cle_plateau(1)).indices;
-        f->regarder().intervalle = 250;
+        f->regarder().intervalle = 60000;   // the steps below are the keys' alone
         QTest::keyClick(f.get(), Qt::Key_W);
         QTRY_VERIFY_WITH_TIMEOUT(f->regarder().regarde(), 10000);
         QCOMPARE(f->dernier_indice(),
                  QStringLiteral("Watching the solution: Space pauses, the arrows step back and forth, Escape stops."));
-        QTRY_COMPARE(billes(*f), 31);
+        QCOMPARE(billes(*f), 32);
+        QTest::keyClick(f.get(), Qt::Key_Space);
+        QVERIFY(f->regarder().en_pause());
+        QCOMPARE(f->annonce()->derniere(), QStringLiteral("Paused"));
+        // Going on plays the next jump at once, then one every interval
+        // until Space again.
+        f->regarder().intervalle = 20;
+        QTest::keyClick(f.get(), Qt::Key_Space);
+        QVERIFY(!f->regarder().en_pause());
+        QCOMPARE(billes(*f), 31);
         QVERIFY2(f->annonce()->derniere().startsWith(QStringLiteral("Jump 1 of 31: column ")),
                  qPrintable(f->annonce()->derniere()));
         QTest::keyClick(f.get(), Qt::Key_Space);
         QVERIFY(f->regarder().en_pause());
-        QCOMPARE(f->annonce()->derniere(), QStringLiteral("Paused"));
-        QTest::qWait(3 * f->regarder().intervalle);   // paused: nothing moves
+        QTest::qWait(10 * f->regarder().intervalle);   // paused: nothing moves
         QCOMPARE(billes(*f), 31);
         QTest::keyClick(f.get(), Qt::Key_Right);
         QCOMPARE(billes(*f), 30);
@@ -130,6 +138,15 @@ private slots:
         const auto [de, vers] = un_saut(*f);
         f->clicTrou(de);
         f->clicTrou(vers);
+        QCOMPARE(billes(*f), 29);
+        // Ctrl+Z while watching ends it and takes the watched jump back.
+        f->regarder().intervalle = 60000;
+        QTest::keyClick(f.get(), Qt::Key_W);
+        QTRY_VERIFY_WITH_TIMEOUT(f->regarder().regarde(), 10000);
+        QTest::keyClick(f.get(), Qt::Key_Right);
+        QCOMPARE(billes(*f), 28);
+        QTest::keyClick(f.get(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!f->regarder().regarde());
         QCOMPARE(billes(*f), 29);
         // A click while watching ends it and is the player's.
         QTest::keyClick(f.get(), Qt::Key_W);
