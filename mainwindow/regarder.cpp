@@ -19,6 +19,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 
+#include <utility>
+
 namespace trelmo {
 
 namespace {
@@ -172,8 +174,10 @@ void TRegarder::avancer()
         le_mien_ = true;
         const auto fin = qScopeGuard([this] { le_mien_ = false; });
         // A game finished by watching is not the player's score.
-        f_.jeu_.hors_classement = true;
+        const bool avant = std::exchange(f_.jeu_.hors_classement, true);
         fait = f_.jeu_.sauter(s.de, s.vers);
+        if (!fait)
+            f_.jeu_.hors_classement = avant;
     }
     if (!fait) {
         arreter(true);   // the board is not on the line any more
