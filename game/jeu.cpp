@@ -340,6 +340,7 @@ void Jeu::nouvelle_partie(int32_t niveau)
     minuterie.timer1(true);
     historique.vider();
     probleme = false;
+    hors_classement = false;
     cible = 0;
     if (observateur)
         observateur->partie_commencee();
@@ -360,6 +361,7 @@ void Jeu::arreter()
     reset_plateau();
     historique.vider();
     probleme = false;
+    hors_classement = false;
     cible = 0;
     if (observateur)
         observateur->partie_arretee();
@@ -374,6 +376,7 @@ void Jeu::restaurer(const Grille& g, int32_t repos, int32_t h, int32_t m, int32_
 
     pas_de_partie = false;
     fin_traitee = false;
+    hors_classement = false;
     annuler_prise();
 
     jeux_repos(nb_repos);
@@ -415,6 +418,7 @@ void Jeu::commencer_probleme(int32_t niveau, std::uint64_t billes, int32_t cible
     minuterie.timer1(true);
     historique.vider();
     probleme = true;
+    hors_classement = false;
     cible = cible_probleme;
     if (observateur)
         observateur->partie_commencee();
@@ -435,7 +439,7 @@ void Jeu::fin_de_partie()
     minuterie.timer1(false);
     // Problems are games of their own: the top ten stays the table of the
     // standard starts.
-    if (!probleme) {
+    if (!probleme && !hors_classement) {
         partenaires.recharger_config();
         partenaires.insere_score(billes_restantes(nb_repos), texte_chrono);
         partenaires.enregistrer_config();

@@ -58,6 +58,7 @@ public:
     IObservateur* observateur = nullptr;
     bool probleme = false;             // the game is a problem: it does not enter the top ten
     int32_t cible = 0;                 // hole the last marble must stand on to win (0: any)
+    bool hors_classement = false;      // jumps were played for the player: no top ten for this game
 
     // Board model
     void reset_plateau();       // for partenaires.niveau()

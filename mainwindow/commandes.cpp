@@ -3,6 +3,7 @@
 // follows any change of the game (marks, commands, the hint's position).
 #include "mainwindow/editeur_fenetre.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/regarder.h"
 #include "mainwindow/reprise.h"
 #include "mainwindow/accessibilite.h"
 #include "mainwindow/calque.h"
@@ -54,6 +55,8 @@ void TForm1::creer_commandes()
                                   {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                                   [this](bool) { refaireClick(); });
     commandes_.indice = commande("indice", t.indice, {QKeySequence(Qt::Key_H)}, [this](bool) { indiceClick(); });
+    commande("regarder", texte(langue_, "plus.regarder"), {QKeySequence(Qt::Key_W)},
+             [this](bool) { regarder().regarder_click(); });
     separateur();
     commande("problemes", t.problemes, {QKeySequence(Qt::Key_P)}, [this](bool) { problemesClick(); });
     commande("nouveau_probleme", texte(langue_, "plus.nouveau_probleme"), {QKeySequence(Qt::Key_E)},
@@ -71,6 +74,9 @@ void TForm1::creer_commandes()
                                   [this](bool coche) { reperesClick(coche); });
     commandes_.reperes->setCheckable(true);
     commandes_.reperes->setChecked(commandes_.reperes_actifs);
+    commande("animation", texte(langue_, "plus.animation"), {},
+             [this](bool coche) { regarder().choisir_animation(coche); })
+        ->setCheckable(true);
     echelle_->avant_commande = [this] { abandonner_glisse(); };
     echelle_->creer_commandes(langue_);
 
@@ -118,7 +124,9 @@ void TForm1::mettre_a_jour_commandes()
     action("reprendre")->setEnabled(reprise().peut_reprendre());
     commandes_.refaire->setEnabled(jeu_.peut_refaire());
     commandes_.indice->setEnabled(indice_possible());
+    action("regarder")->setEnabled(indice_possible() || regarder().regarde());
     commandes_.reperes->setChecked(commandes_.reperes_actifs);
+    action("animation")->setChecked(regarder().animer());
 }
 
 std::vector<int> TForm1::atterrissages() const
@@ -150,6 +158,8 @@ void TForm1::apres_changement()
         calque_->setCurseur(clavier_.trou);
     signaler_plateau_change(calque_);
     relancer_conseil();
+    if (regarder_)
+        regarder_->apres_changement();   // a change it did not make ends watching
     mettre_a_jour_commandes();
 }
 
@@ -192,6 +202,7 @@ void TForm1::reperesClick(bool actif)
 void TForm1::preferences_au_demarrage()
 {
     commandes_.reperes_actifs = lit_preference(chemin_ini(), "reperes");
+    regarder().lire_preference();
     mettre_a_jour_commandes();
     if (lit_preference(chemin_ini(), "astuce"))
         return;

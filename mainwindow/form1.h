@@ -35,6 +35,7 @@ class TConseil;
 class Statistiques;
 class TCalque;
 class TReprise;
+class TRegarder;
 class TEditeurFenetre;
 class TLabel3D;
 class THintDesign;
@@ -85,6 +86,7 @@ public:
     void garder_partie();
     TReprise& reprise();
     TEditeurFenetre& editeur();   // the player's problems: editor, text, list
+    TRegarder& regarder();        // watching the solution, and the jumps' slide
 
     // Event handlers.
     void etat_jeuxClick();
@@ -248,6 +250,7 @@ private:
         Sprite* de = nullptr;             // the hole it is dragged from
         QLabel* image = nullptr;          // the marble under the pointer
         QPoint prise;                     // where it was taken, in its picture
+        bool lache = false;               // being let go onto its landing hole
     };
     struct Dit {                      // what the screen reader was told of the held marble
         int prise = 0;                    // its hole as last spoken, 0 for none
@@ -264,6 +267,8 @@ private:
     TReprise* reprise_ = nullptr;     // made on first use
     friend class TEditeurFenetre;
     TEditeurFenetre* editeur_ = nullptr;
+    friend class TRegarder;
+    TRegarder* regarder_ = nullptr;   // made on first use
 
     TFreewareMsg* FreewareMsg_ = nullptr;
     Tmeilleur_score* meilleur_score_ = nullptr;

@@ -1,6 +1,7 @@
 // What the screen reader is told: each hole's name and state, the board's
 // name and focus, a hole activated through it, and the held marble's news.
 #include "mainwindow/form1.h"
+#include "mainwindow/regarder.h"
 #include "mainwindow/accessibilite.h"
 #include "mainwindow/calque.h"
 #include "mainwindow/sprite.h"
@@ -83,6 +84,7 @@ void TForm1::activer_trou(int n)
 {
     garde([&] {
         abandonner_glisse();
+        regarder().saisie_joueur();
         clavier_.trou = n;
         dit_.par_clavier = true;
         const auto fin = qScopeGuard([this] { dit_.par_clavier = false; });

@@ -4,6 +4,7 @@
 #include "mainwindow/accessibilite.h"
 #include "mainwindow/calque.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/regarder.h"
 #include "mainwindow/sprite.h"
 #include "resources/ressources.h"
 #include "widgets/annonce.h"
@@ -32,6 +33,7 @@ void TForm1::survolTrou(int n)
 void TForm1::clicTrou(int n)
 {
     // A click reports its hole as hovered first, then acts.
+    regarder().saisie_joueur();
     jeu_.pmove(n);
     jeu_.deplacement();
 }
@@ -94,6 +96,7 @@ void TForm1::keyPressEvent(QKeyEvent* e)
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (calque_->hasFocus()) {
+                regarder().saisie_joueur();
                 montrer_curseur_clavier(true);
                 dit_.par_clavier = true;
                 const auto fin = qScopeGuard([this] { dit_.par_clavier = false; });
@@ -141,6 +144,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
 void TForm1::glisserDebut(Sprite* source, QPoint global)
 {
     abandonner_glisse();
+    regarder().saisie_joueur();
     if (jeu_.pas_de_partie || !source)
         return;
     if (jeu_.trou_pris() != source->numero()) {
@@ -201,7 +205,10 @@ void TForm1::glisserFin(QPoint global)
     const bool sur_trou = dessous && dessous != source && dessous->actif()
                           && dessous == sprites_.trous[static_cast<size_t>(dessous->numero())];
     const bool tenue = jeu_.trou_pris() == source->numero();
-    if (tenue && sur_trou && jeu_.sauter(source->numero(), dessous->numero())) {
+    glisse_.lache = true;
+    const bool saute = tenue && sur_trou && jeu_.sauter(source->numero(), dessous->numero());
+    glisse_.lache = false;
+    if (saute) {
         apres_changement();
         return;
     }

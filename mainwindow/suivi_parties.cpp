@@ -3,6 +3,7 @@
 // the window does when the game reports a start, a stop, a jump or its end.
 #include "mainwindow/editeur_fenetre.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/regarder.h"
 #include "mainwindow/reprise.h"
 #include "mainwindow/textes_plus.h"
 #include "dialogs/langue.h"
@@ -116,15 +117,18 @@ void TForm1::partie_arretee()
 
 void TForm1::partie_restauree() { suivi_.restauree = true; }
 
-void TForm1::saut_fait(int de, int, int vers)
+void TForm1::saut_fait(int de, int par, int vers)
 {
     reprise().oublier_abandon();
     statistiques().saut();
     const TextesPlus& t = textes_plus(langue_);
     const Case a = case_du_trou(de), b = case_du_trou(vers);
-    annonce_->annoncer(t.annonce_saut.arg(a.col).arg(a.lig).arg(b.col).arg(b.lig)
-                           .arg(reste(t, kNbRepos - jeu_.nb_repos)));
+    // A watched jump is told by watching, with its place in the line.
+    if (!regarder().saut_regarde())
+        annonce_->annoncer(t.annonce_saut.arg(a.col).arg(a.lig).arg(b.col).arg(b.lig)
+                               .arg(reste(t, kNbRepos - jeu_.nb_repos)));
     apres_changement();
+    regarder().saut_fait(de, par, vers, glisse_.lache);
 }
 
 void TForm1::saut_annule(int, int, int)
