@@ -138,6 +138,7 @@ private:
         PoidsCourts w{};
     };
     std::vector<Refutation> refutations_;
+    bool lp_racine_ = true;   // preparer() asks the linear program of the sets left
     std::vector<Poids> actives_;
     std::vector<std::int16_t> arriere_deltas_;
     Vus vus_arriere_;

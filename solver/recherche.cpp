@@ -328,7 +328,7 @@ void Chercheur::preparer(int k, Masque racine, bool vers_cible)
         if (!exclu) survivantes.push_back(f);
     }
     // Few sets left: a pagoda of the root's own may rule some out.
-    if (!vers_cible && compter(racine) >= kMinLp && survivantes.size() <= kMaxLpRacine) {
+    if (!vers_cible && lp_racine_ && compter(racine) >= kMinLp && survivantes.size() <= kMaxLpRacine) {
         std::vector<Masque> restantes;
         for (const Masque f : survivantes)
             if (abandon_ || !refuter(racine, f)) restantes.push_back(f);
