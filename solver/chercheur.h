@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,19 @@ namespace trelmo::solveur::interne {
 // Information bits of a transposition entry.
 constexpr std::uint64_t kMinorant = 0x3f;        // proven: no line leaves fewer marbles than this
 constexpr std::uint64_t kSansCible = 0x40;       // proven: the target cannot be reached
+constexpr std::uint64_t kLpEssaye = 0x80;        // a pagoda of its own was looked for, none found
+// The linear program looking for a pagoda of the position at hand counts
+// as this many visited positions per simplex step (some 20 microseconds).
+constexpr std::uint64_t kCoutPivot = 10;
+// Positions of a search towards one hole that look for a pagoda of their
+// own: down to this depth below the root, with at least kMinLp marbles.
+constexpr int kProfLp = 4;
+constexpr int kMinLp = 12;
+// Final sets of two or three marbles looked at by the linear program at
+// the root, when the family leaves at most this many.
+constexpr std::size_t kMaxLpRacine = 64;
+// Pagodas found by the linear program kept in all, and used at once.
+constexpr std::size_t kMaxTrouvees = 256;
 // The widest probe before the exact search.
 constexpr std::size_t kLargeurSonde = 1024;
 // The widest probe kept above the pagodas of a hole: probes of width w
@@ -95,6 +109,8 @@ private:
     std::int32_t note(int vivants, std::size_t saut) const { return vivants * (1 << 20) + guide_[saut]; }
     int filtrer(const Bits& avant, const std::int32_t* v, Bits& apres) const;
     bool interrompre();
+    bool refuter(Masque b, Masque finale);
+    bool refutee(Masque b, Masque finale);
     void orienter(int sym);
     bool en_tournant(const std::function<bool()>& essai, std::uint64_t pause = UINT64_MAX);
     bool fini() const;
@@ -111,6 +127,18 @@ private:
     std::vector<int> syms_cible_;
     // The family's pagodas that are pagodas under the rules of the position.
     std::vector<const PoidsCourts*> candidates_;
+    // Pagodas the linear program found for positions of this search, among
+    // the candidates from then on.
+    std::deque<PoidsCourts> trouvees_;
+    // The same with the final set each rules out and its weight there: the
+    // search towards that set weighs its positions under them at once.
+    struct Refutation {
+        Masque finale = 0;
+        std::int32_t seuil = 0;
+        PoidsCourts w{};
+    };
+    std::vector<Refutation> refutations_;
+    bool lp_racine_ = true;   // preparer() asks the linear program of the sets left
     std::vector<Poids> actives_;
     std::vector<std::int16_t> arriere_deltas_;
     Vus vus_arriere_;

@@ -2,6 +2,7 @@
 // then for each count below the best line known the final sets, the
 // backward pass and the depth-first search over the eight move orders.
 #include "solver/chercheur.h"
+#include "solver/pagode_lp.h"
 
 #include <algorithm>
 #include <atomic>
@@ -160,8 +161,17 @@ int Chercheur::vers_un_trou(int n, std::uint64_t plafond)
     if (trous_un_.empty()) {
         for (int h = 1; h <= kTrous; ++h)
             if ((regles_.remplissables & bit(h)) && classe_trou(h) == classe_) trous_un_.push_back(TrouUn{h});
+        // Holes a pagoda of the root's own rules out, at once (small
+        // positions, fast anyway, go without).
+        for (TrouUn& t : trous_un_) {
+            if (n < kMinLp) break;
+            t.exclu = refuter(depart_, bit(t.trou));
+            if (abandon_) return -1;
+        }
+        if (std::all_of(trous_un_.begin(), trous_un_.end(), [](const TrouUn& t) { return t.exclu; })) return 0;
         for (std::size_t largeur = 16; largeur <= kLargeurSonde; largeur *= 8)
             for (const TrouUn& t : trous_un_) {
+                if (t.exclu) continue;
                 const auto s = sonder(regles_, depart_, largeur, depense_, t.trou);
                 if (!s) {
                     abandon_ = true;
@@ -317,6 +327,13 @@ void Chercheur::preparer(int k, Masque racine, bool vers_cible)
         for (std::size_t c = 0; c < nc && !exclu; ++c) exclu = poids_de(c, f) > racine_v[c];
         if (!exclu) survivantes.push_back(f);
     }
+    // Few sets left: a pagoda of the root's own may rule some out.
+    if (!vers_cible && lp_racine_ && compter(racine) >= kMinLp && survivantes.size() <= kMaxLpRacine) {
+        std::vector<Masque> restantes;
+        for (const Masque f : survivantes)
+            if (abandon_ || !refuter(racine, f)) restantes.push_back(f);
+        survivantes = std::move(restantes);
+    }
     if (survivantes.size() > kMaxButs) {
         // Too many to follow one by one: the class bound alone prunes.
         survivantes.clear();
@@ -404,6 +421,37 @@ int Chercheur::filtrer(const Bits& avant, const std::int32_t* v, Bits& apres) co
         nb += std::popcount(garde);
     }
     return nb;
+}
+
+// Whether a pagoda found by linear programming for `b` rules out ending on
+// `finale`; the pagoda then joins the candidates of the next preparer().
+// Its simplex steps count as visited positions.
+bool Chercheur::refuter(Masque b, Masque finale)
+{
+    std::uint64_t pivots = 0;
+    const auto w = pagode_refutant(regles_, b, finale, pivots);
+    depense_.vus += pivots * kCoutPivot;
+    if (depense_.vus >= depense_.limite || depense_.vus >= depense_.limite_tranche) abandon_ = true;
+    if (!w) return false;
+    if (trouvees_.size() < kMaxTrouvees && std::find(trouvees_.begin(), trouvees_.end(), *w) == trouvees_.end()) {
+        trouvees_.push_back(*w);
+        candidates_.push_back(&trouvees_.back());
+        refutations_.push_back(Refutation{finale, poids(*w, finale), *w});
+    }
+    return true;
+}
+
+// Whether a pagoda the linear program found earlier rules out ending on
+// `finale` from `b`; the one that does moves up the list.
+bool Chercheur::refutee(Masque b, Masque finale)
+{
+    for (std::size_t i = 0; i < refutations_.size(); ++i) {
+        const Refutation& r = refutations_[i];
+        if (r.finale != finale || poids(r.w, b) >= r.seuil) continue;
+        if (i > 0) std::swap(refutations_[i], refutations_[i - 1]);
+        return true;
+    }
+    return false;
 }
 
 bool Chercheur::interrompre()
@@ -508,8 +556,19 @@ bool Chercheur::descendre(Masque b, int n, int k, int prof, bool vers_cible)
     // proved; targets: what this one did.
     const bool partage = plateau_ != 0 && !vers_cible;
     const Masque cle = partage ? canonique(b, kHuit) : canonique(b, vers_cible ? syms_cible_ : regles_.syms);
-    const std::uint64_t info = partage ? static_cast<std::uint64_t>(partagee::minorant(plateau_, cle)) : tt_.lire(cle);
+    std::uint64_t info = partage ? static_cast<std::uint64_t>(partagee::minorant(plateau_, cle)) : tt_.lire(cle);
     if (vers_cible ? (info & kSansCible) != 0 : static_cast<int>(info & kMinorant) > k) return false;
+    // Near the root of a search towards one hole, a pagoda of the
+    // position's own: one found for an earlier position, or a new one.
+    if (vers_cible && prof > 0 && prof <= kProfLp && n >= kMinLp) {
+        bool exclu = refutee(b, cible_);
+        if (!exclu && !(info & kLpEssaye)) {
+            exclu = refuter(b, cible_);
+            if (!exclu) tt_.ecrire(cle, info |= kLpEssaye);
+        }
+        if (exclu) tt_.ecrire(cle, info | kSansCible);
+        if (exclu || abandon_) return false;
+    }
 
     const std::size_t p = static_cast<std::size_t>(prof);
     const std::size_t na = nb_actives_;

@@ -58,7 +58,10 @@ bool Chercheur::suivre_table(Masque b, int n, int but)
     filtre_ = table_->filtre_de() > 0 && but == table_->filtre_valeur();
     if (!filtre_ && sonder_vers(b, but)) return true;
     if (abandon_) return false;
+    // The count is known to be reached: no final set is worth a linear program.
+    lp_racine_ = false;
     preparer(but, b, false);
+    lp_racine_ = true;
     const std::vector<Saut> avant(pile_.begin(), pile_.end());
     const bool ok = en_tournant([&] {
         pile_ = avant;

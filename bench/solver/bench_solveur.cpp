@@ -12,7 +12,7 @@
 // process (table loading included, and the table blocks it checked), the
 // resident memory and the machine's load (the times mean little on a busy
 // machine).
-//   bench_solveur [--positions N] [--tables DIR]
+//   bench_solveur [--positions N] [--tables DIR] [--plateau 1-3 (one board only)]
 #include "solver/solveur.h"
 #include "solver/tables.h"
 #include "solver/transpo.h"
@@ -186,11 +186,12 @@ int main(int argc, char** argv)
 {
     int n = 200;
     std::string tables = TRELMO_RUN_DIR;
-    int froid = 0;
+    int froid = 0, seul = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--positions")) n = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--tables")) tables = argv[i + 1];
         else if (!std::strcmp(argv[i], "--froid")) froid = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--plateau")) seul = std::clamp(std::atoi(argv[i + 1]), 1, 3);
     }
 
     if (froid != 0) {
@@ -211,7 +212,8 @@ int main(int argc, char** argv)
 
     std::printf("solver benchmark: %d positions a board, tables from %s\n", n, tables.c_str());
     std::printf("load average at the start: %s (%ld cores)\n", charge().c_str(), ::sysconf(_SC_NPROCESSORS_ONLN));
-    for (int niveau = 1; niveau <= 3; ++niveau) {
+    const int premier = seul != 0 ? seul : 1, dernier = seul != 0 ? seul : 3;
+    for (int niveau = premier; niveau <= dernier; ++niveau) {
         const std::string commande = "\"/proc/" + std::to_string(::getpid()) + "/exe\" --froid " + std::to_string(niveau)
             + " --tables \"" + tables + "\"";
         std::fflush(stdout);
@@ -219,14 +221,14 @@ int main(int argc, char** argv)
     }
     definir_repertoire_tables(tables);
     precharger();
-    for (int niveau = 1; niveau <= 3; ++niveau) {
+    for (int niveau = premier; niveau <= dernier; ++niveau) {
         mesurer(niveau, "random", positions(niveau, n));
         if (n >= 40) mesurer(niveau, "good", bon_jeu(niveau));   // not in the short CTest run
     }
     // As in play: a hint after every jump of a game, the jumps random; the
     // searches keep what they proved from one hint to the next.
     // (One game a board for every 40 positions: none in the short CTest run.)
-    for (int niveau = 1; niveau <= 3 && n >= 40; ++niveau) {
+    for (int niveau = premier; niveau <= dernier && n >= 40; ++niveau) {
         std::mt19937 rng(777u + static_cast<unsigned>(niveau));
         std::vector<double> ms;
         int prouves = 0;

@@ -3,6 +3,7 @@
 // results, it stops when asked, and it handles targets, grids and tables.
 #include "outils.h"
 #include "solver/certificat.h"
+#include "solver/pagode_lp.h"
 #include "solver/pagodes.h"
 #include "solver/tables.h"
 
@@ -174,6 +175,66 @@ private slots:
             bool valide = false;
             for (const auto& s : sauts) valide = valide || est_pagode(w, s);
             QVERIFY(valide);
+        }
+    }
+
+    // A pagoda the linear program finds for a position is checked here on
+    // its own: no jump that can still fire makes the weight grow, and the final
+    // marble weighs more than the position. It only ever refutes a hole
+    // that an exhaustive search cannot reach, and never a finish that a
+    // known winning line of the 45-hole board reaches.
+    void pagodes_trouvees()
+    {
+        using namespace trelmo::solveur::interne;
+        // The jumps that can still fire from p (those of its rules).
+        auto verifiee = [](const PoidsCourts& w, const Position& p, Masque finale) {
+            for (const Triplet& t : regles_de(p).sauts)
+                if (w[t.de] + w[t.par] < w[t.vers]) return false;
+            int avant = 0, apres = 0;
+            for (int h = 1; h <= kTrous; ++h) {
+                avant += (p.billes & bit(h)) ? w[std::size_t(h)] : 0;
+                apres += (finale & bit(h)) ? w[std::size_t(h)] : 0;
+            }
+            return apres > avant;
+        };
+        std::mt19937 rng(24);
+        int refutes = 0;
+        for (int essai = 0; essai < 12; ++essai) {
+            const Position p = au_hasard(1, 20 + essai % 4, rng);
+            const Regles r = regles_de(p);
+            for (int h = 1; h <= kTrous; ++h) {
+                if (!(p.trous & bit(h))) continue;
+                std::uint64_t pivots = 0;
+                const auto w = pagode_refutant(r, p.billes, bit(h), pivots);
+                if (!w) continue;
+                ++refutes;
+                QVERIFY(verifiee(*w, p, bit(h)));
+                std::map<Masque, bool> memo;
+                QVERIFY(!cible_lente(p, h, memo));
+            }
+        }
+        QVERIFY(refutes > 20);
+        // The line from the 45-hole start to one marble: no position on it
+        // is refuted towards the hole it ends on, nor towards the position
+        // two jumps further.
+        Position p = depart(3);
+        const Reponse rep = resoudre(p, 20s);
+        QVERIFY(rep.prouve);
+        QCOMPARE(rep.meilleur, 1);
+        Position fin;
+        rejouer(p, rep.ligne, &fin);
+        std::vector<Masque> suite{p.billes};
+        for (const Saut& s : rep.ligne) {
+            QVERIFY(jouer_si_permis(p, s));
+            suite.push_back(p.billes);
+        }
+        for (std::size_t i = 0; i + 1 < suite.size(); ++i) {
+            Position q = depart(3);
+            q.billes = suite[i];
+            const Regles r = regles_de(q);
+            std::uint64_t pivots = 0;
+            QVERIFY(!pagode_refutant(r, q.billes, fin.billes, pivots));
+            if (i + 2 < suite.size()) QVERIFY(!pagode_refutant(r, q.billes, suite[i + 2], pivots));
         }
     }
 
