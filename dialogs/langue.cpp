@@ -2,6 +2,7 @@
 
 #include "game/problemes.h"
 #include "game/textes.h"
+#include "storage/mes_problemes.h"
 
 #include <QDir>
 #include <QTranslator>
@@ -152,6 +153,8 @@ QString texte_n(int32_t langue, const char* id, int n)
 
 QString nom_probleme(const Probleme& p, int32_t langue)
 {
+    if (p.id.rfind(MesProblemes::kPrefixe, 0) == 0)
+        return QString::fromStdString(p.nom(langue));
     if (p.groupe.empty())
         return texte(langue, ("probleme." + p.id).c_str());
     std::string modele = texte(langue, ("serie." + p.groupe).c_str()).toStdString();

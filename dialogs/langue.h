@@ -60,7 +60,8 @@ const T& par_langue(int32_t langue, Lire lire)
     return table[static_cast<std::size_t>(langue)];
 }
 
-// A problem's name and its series' name in a language.
+// A problem's name and its series' name in a language; one of the player's
+// own problems (dialogs/problemes.h) is named by the name it was given.
 QString nom_probleme(const Probleme& p, int32_t langue);
 QString nom_groupe(const Probleme& p, int32_t langue);
 

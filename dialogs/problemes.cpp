@@ -7,11 +7,14 @@
 #include "game/grille.h"
 #include "resources/ressources.h"
 #include "storage/statistiques.h"
+#include "widgets/garde.h"
 #include "widgets/labelcliquable.h"
 #include "widgets/polices.h"
 
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLinearGradient>
+#include <QMessageBox>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -106,12 +109,30 @@ public:
 
 } // namespace
 
+// ------------------------------------------------------------- the player's problems
+
+Probleme comme_probleme(const MonProbleme& m)
+{
+    Probleme p;
+    p.id = MesProblemes::kPrefixe + m.id;
+    p.niveau = std::clamp(m.niveau, 1, 3);
+    p.noms = {m.nom, m.nom, m.nom};
+    p.billes = m.billes & trous_du_niveau(p.niveau);
+    p.cible = m.cible;
+    return p;
+}
+
+bool est_des_miens(const Probleme& p)
+{
+    return p.id.rfind(MesProblemes::kPrefixe, 0) == 0;
+}
+
 // ------------------------------------------------------------- the dialog
 
-TProblemes::TProblemes(int32_t langue, const Statistiques& stats, QWidget* parent)
+TProblemes::TProblemes(int32_t langue, const Statistiques& stats, QWidget* parent, MesProblemes* miens)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      langue_(langue), stats_(stats)
+      langue_(langue), stats_(stats), mes_(miens)
 {
     const TextesProblemes& t = textes_problemes(langue);
     setObjectName(QStringLiteral("problemes"));
@@ -178,6 +199,35 @@ TProblemes::TProblemes(int32_t langue, const Statistiques& stats, QWidget* paren
     setTabOrder(liste, plateau);
     setTabOrder(plateau, jouer);
     setTabOrder(jouer, annuler);
+    // The player's problems: opened in the editor, renamed, deleted.
+    bouton_modifier = bouton(0, texte(langue, "plus.groupe_modifier").toStdString(), QStringLiteral("modifier"));
+    bouton_renommer = bouton(110, texte(langue, "plus.renommer").toStdString(), QStringLiteral("renommer"));
+    bouton_supprimer = bouton(220, texte(langue, "plus.supprimer").toStdString(), QStringLiteral("supprimer"));
+    for (TBoutonArrondi* b : {bouton_modifier, bouton_renommer, bouton_supprimer})
+        b->hide();
+    bouton_renommer->setAccessibleDescription(texte(langue, "plus.groupe_touches"));
+    bouton_supprimer->setAccessibleDescription(texte(langue, "plus.groupe_touches"));
+    connect(bouton_modifier, &QAbstractButton::clicked, this, [this] {
+        if (!courant_ || !est_des_miens(*courant_))
+            return;
+        choisi_ = courant_;
+        modifier_ = true;
+        accept();
+    });
+    connect(bouton_renommer, &QAbstractButton::clicked, this, [this] { garde([this] { renommer(); }); });
+    connect(bouton_supprimer, &QAbstractButton::clicked, this, [this] { garde([this] { supprimer(); }); });
+    setTabOrder(annuler, bouton_modifier);
+    setTabOrder(bouton_modifier, bouton_renommer);
+    setTabOrder(bouton_renommer, bouton_supprimer);
+    demander_nom = [this](const QString& ancien) {
+        bool ok = false;
+        const QString n = QInputDialog::getText(this, texte(langue_, "plus.renommer"), texte(langue_, "plus.editeur_nom"),
+                                                QLineEdit::Normal, ancien, &ok);
+        return ok ? n.trimmed() : QString();
+    };
+    confirmer = [this](const QString& question) {
+        return QMessageBox::question(this, texte(langue_, "plus.mes_problemes"), question) == QMessageBox::Yes;
+    };
 
     connect(liste, &QListWidget::currentRowChanged, this, &TProblemes::ligne_courante);
     connect(liste, &QListWidget::itemDoubleClicked, this, [this] {
@@ -188,6 +238,7 @@ TProblemes::TProblemes(int32_t langue, const Statistiques& stats, QWidget* paren
     connect(plateau, &TPlateauChoix::changement, this, &TProblemes::actualiser);
     connect(plateau, &TPlateauChoix::valide, this, &TProblemes::lancer);
     remplir();
+    liste->setCurrentRow(1);
 }
 
 void TProblemes::setApparence(const Apparence& a)
@@ -229,8 +280,38 @@ void TProblemes::remplir()
             item->setData(RoleCible, p.groupe.empty() ? p.cible : 0);
         }
     }
+    // The player's own, after the catalogue's: nothing at all while there are none.
+    miens_.clear();
+    if (mes_)
+        for (const MonProbleme& m : mes_->liste())
+            miens_.push_back(comme_probleme(m));
+    if (!miens_.empty()) {
+        auto* titre = new QListWidgetItem(texte(langue_, "plus.mes_problemes"), liste);
+        titre->setData(RoleGenre, Titre);
+        titre->setFlags(Qt::NoItemFlags);
+    }
+    for (std::size_t i = 0; i < miens_.size(); ++i) {
+        const Probleme& p = miens_[i];
+        auto* item = new QListWidgetItem(liste);
+        item->setData(RoleGenre, UnDesMiens);
+        item->setData(RoleIndex, static_cast<int>(i));
+        item->setData(RoleNiveau, p.niveau);
+        item->setData(RoleBilles, QVariant::fromValue<qulonglong>(p.billes));
+        item->setData(RoleCible, p.cible);
+    }
     marquer();
-    liste->setCurrentRow(1);
+}
+
+const Probleme* TProblemes::du_rang(const QListWidgetItem* item) const
+{
+    if (!item)
+        return nullptr;
+    const auto index = static_cast<std::size_t>(item->data(RoleIndex).toInt());
+    switch (item->data(RoleGenre).toInt()) {
+    case UnProbleme: return &catalogue()[index];
+    case UnDesMiens: return index < miens_.size() ? &miens_[index] : nullptr;
+    default: return nullptr;
+    }
 }
 
 void TProblemes::marquer()
@@ -242,7 +323,6 @@ void TProblemes::marquer()
         if (s.gagnees > 0 && cle.rfind(prefixe, 0) == 0)
             resolus_.insert(cle.substr(prefixe.size()));
 
-    const std::vector<Probleme>& tous = catalogue();
     for (int row = 0; row < liste->count(); ++row) {
         QListWidgetItem* item = liste->item(row);
         const int genre = item->data(RoleGenre).toInt();
@@ -251,8 +331,8 @@ void TProblemes::marquer()
         const int index = item->data(RoleIndex).toInt();
         QString nom_ligne, detail_ligne, etat_ligne;
         bool resolu = false;
-        if (genre == UnProbleme) {
-            const Probleme& p = tous[static_cast<std::size_t>(index)];
+        if (genre != UneSerie) {
+            const Probleme& p = *du_rang(item);
             nom_ligne = nom_probleme(p, langue_);
             detail_ligne = texte_n(langue_, "problemes.billes", nb_billes(p)).arg(nb_billes(p)) + texte(langue_, "problemes.separateur")
                 + (p.cible ? arg(t.finir_en, nom_trou(p.cible)) : QString::fromStdString(t.finir_partout));
@@ -279,14 +359,83 @@ void TProblemes::marquer()
 void TProblemes::ligne_courante()
 {
     QListWidgetItem* item = liste->currentItem();
+    const bool mien = item && item->data(RoleGenre).toInt() == UnDesMiens;
+    for (TBoutonArrondi* b : {bouton_modifier, bouton_renommer, bouton_supprimer})
+        b->setVisible(mien);
     if (!item)
         return;
     const int index = item->data(RoleIndex).toInt();
     switch (item->data(RoleGenre).toInt()) {
-    case UnProbleme: plateau->montrer(&catalogue()[static_cast<std::size_t>(index)]); break;
+    case UnProbleme:
+    case UnDesMiens: plateau->montrer(du_rang(item)); break;
     case UneSerie: plateau->choisir(series_[static_cast<std::size_t>(index)]); break;
     default: break;
     }
+}
+
+bool TProblemes::montrer_miens()
+{
+    if (miens_.empty())
+        return false;
+    choisir_rang(0);
+    return true;
+}
+
+void TProblemes::choisir_rang(int mien)
+{
+    int premier = -1;
+    for (int row = 0; row < liste->count() && premier < 0; ++row)
+        if (liste->item(row)->data(RoleGenre).toInt() == UnDesMiens)
+            premier = row;
+    if (premier < 0) {
+        liste->setCurrentRow(1);
+        return;
+    }
+    liste->setCurrentRow(premier + std::clamp(mien, 0, static_cast<int>(miens_.size()) - 1));
+    liste->scrollToItem(liste->currentItem());
+}
+
+void TProblemes::ecrit(int err)
+{
+    if (err != 0 && avertir)
+        avertir(texte(langue_, "plus.mes_problemes_ecriture").arg(QString::fromStdString(mes_->chemin())));
+}
+
+void TProblemes::renommer()
+{
+    const QListWidgetItem* item = liste->currentItem();
+    if (!mes_ || !item || item->data(RoleGenre).toInt() != UnDesMiens)
+        return;
+    const int rang = item->data(RoleIndex).toInt();
+    const std::string id = miens_[static_cast<std::size_t>(rang)].id.substr(std::string_view(MesProblemes::kPrefixe).size());
+    const MonProbleme* m = mes_->trouver(id);
+    if (!m)
+        return;
+    const QString nom_choisi = demander_nom(QString::fromStdString(m->nom));
+    if (nom_choisi.isEmpty() || nom_choisi.toStdString() == m->nom)
+        return;
+    // The board lets go of the old list before it is made again.
+    plateau->montrer(nullptr);
+    ecrit(mes_->renommer(id, nom_choisi.toStdString()));
+    remplir();
+    choisir_rang(rang);
+}
+
+void TProblemes::supprimer()
+{
+    const QListWidgetItem* item = liste->currentItem();
+    if (!mes_ || !item || item->data(RoleGenre).toInt() != UnDesMiens)
+        return;
+    const int rang = item->data(RoleIndex).toInt();
+    const std::string id = miens_[static_cast<std::size_t>(rang)].id.substr(std::string_view(MesProblemes::kPrefixe).size());
+    const MonProbleme* m = mes_->trouver(id);
+    if (!m || !confirmer(texte(langue_, "plus.supprimer_question").arg(QString::fromStdString(m->nom))))
+        return;
+    plateau->montrer(nullptr);
+    ecrit(mes_->supprimer(id));
+    remplir();
+    choisir_rang(rang);
+    liste->setFocus(Qt::OtherFocusReason);
 }
 
 void TProblemes::actualiser()
@@ -344,6 +493,7 @@ void TProblemes::lancer()
     if (!courant_)
         return;
     choisi_ = courant_;
+    modifier_ = false;
     accept();
 }
 
@@ -358,6 +508,13 @@ bool TProblemes::eventFilter(QObject* o, QEvent* e)
                 lancer();
             return true;
         }
+        if (touche == Qt::Key_F2 || touche == Qt::Key_Delete) {
+            const QListWidgetItem* item = liste->currentItem();
+            if (item && item->data(RoleGenre).toInt() == UnDesMiens) {
+                garde([&] { touche == Qt::Key_F2 ? renommer() : supprimer(); });
+                return true;
+            }
+        }
     }
     return QDialog::eventFilter(o, e);
 }
@@ -366,6 +523,7 @@ void TProblemes::showEvent(QShowEvent* e)
 {
     // The statistics may have changed since the last showing.
     choisi_ = nullptr;
+    modifier_ = false;
     marquer();
     liste->viewport()->update();
     actualiser();

@@ -2,6 +2,7 @@
 
 #include "dialogs/commun.h"
 #include "dialogs/langue.h"
+#include "dialogs/problemes.h"
 #include "dialogs/saisie_nom.h"
 #include "dialogs/textes_problemes.h"
 #include "game/problemes.h"
@@ -169,11 +170,18 @@ void TGraphiqueResultats::paintEvent(QPaintEvent*)
 
 // --------------------------------------------------------------- window
 
-TStatistiques::TStatistiques(int32_t langue, const Statistiques& stats, QWidget* parent)
+TStatistiques::TStatistiques(int32_t langue, const Statistiques& stats, QWidget* parent, const MesProblemes* miens)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       langue_(langue), stats_(stats)
 {
+    if (miens)
+        for (const MonProbleme& m : miens->liste())
+            miens_.push_back(comme_probleme(m));
+    for (const Probleme& p : catalogue())
+        problemes_.push_back(&p);
+    for (const Probleme& p : miens_)
+        problemes_.push_back(&p);
     const TextesProblemes& t = textes_problemes(langue);
     setObjectName(QStringLiteral("statistiques"));
     setWindowTitle(QString::fromStdString(t.stats_titre));
@@ -263,9 +271,9 @@ void TStatistiques::montrer_page(int page)
     if (page == Problemes) {
         // The problems together: counts add up, the fewest marbles is the
         // lowest of all, and the results of every problem make one chart.
-        for (const Probleme& p : catalogue()) {
+        for (const Probleme* p : problemes_) {
             ++problemes;
-            const StatsJeu u = stats_.stats(cle_probleme(p.id));
+            const StatsJeu u = stats_.stats(cle_probleme(p->id));
             resolus += u.gagnees > 0;
             s.commencees += u.commencees;
             s.terminees += u.terminees;
@@ -328,15 +336,15 @@ void TStatistiques::montrer_page(int page)
     }
     chiffres->setAccessibleName(onglets->tabText(page));
 
-    // Each problem played, in the catalogue's order.
+    // Each problem played, in the catalogue's order, then the player's own.
     par_probleme->clear();
     if (page == Problemes) {
         const QString modele = QString::fromStdString(t.ligne_probleme);
-        for (const Probleme& p : catalogue()) {
-            const StatsJeu u = stats_.stats(cle_probleme(p.id));
+        for (const Probleme* p : problemes_) {
+            const StatsJeu u = stats_.stats(cle_probleme(p->id));
             if (u.commencees == 0 && u.indices == 0)
                 continue;
-            const QString nom = nom_probleme(p, langue_);
+            const QString nom = nom_probleme(*p, langue_);
             const QString temps = u.meilleur_temps >= 0 ? QString::fromStdString(duree(u.meilleur_temps)) : aucun;
             const QStringList colonnes{nom, QString::number(u.commencees), QString::number(u.gagnees), temps,
                                        QString::number(u.indices)};

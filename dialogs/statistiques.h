@@ -1,8 +1,11 @@
 #pragma once
 // The Statistics window: one page per board's standard start and one for the
 // problems (with each played problem's own figures), with the counts, the records, the winning streaks and a bar chart
-// of the marbles left at the end of the games.
+// of the marbles left at the end of the games. The player's own problems are
+// counted on the problems page as the catalogue's are, after them.
 #include "dialogs/bouton.h"
+#include "game/problemes.h"
+#include "storage/mes_problemes.h"
 #include "storage/statistiques.h"
 #include "widgets/label3d.h"
 #include "widgets/liste_lue.h"
@@ -15,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace trelmo {
 
@@ -54,7 +58,7 @@ private:
 class TStatistiques : public QDialog {
     Q_OBJECT
 public:
-    TStatistiques(int32_t langue, const Statistiques& stats, QWidget* parent = nullptr);
+    TStatistiques(int32_t langue, const Statistiques& stats, QWidget* parent = nullptr, const MesProblemes* miens = nullptr);
 
     enum Page { Anglais, Francais, Mission, Problemes };
     void montrer_page(int page);
@@ -84,6 +88,8 @@ protected:
 private:
     int32_t langue_;
     const Statistiques& stats_;
+    std::vector<const Probleme*> problemes_;   // the catalogue's, then the player's
+    std::vector<Probleme> miens_;
 };
 
 } // namespace trelmo

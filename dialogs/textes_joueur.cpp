@@ -47,6 +47,8 @@ constexpr const char* kIds[] = {
     "plus.mes_problemes_endommages",
     "plus.mes_problemes_ecriture",
     "plus.mes_problemes_aucun",
+    "plus.groupe_modifier",
+    "plus.groupe_touches",
     "plus.regarder",
     "plus.regarder_debut",
     "plus.regarder_non_prouve",

@@ -88,13 +88,31 @@ void TConseil::repondre(const solveur::Position& p, std::uint64_t generation, st
     });
     if (avant_recherche)
         avant_recherche();
-    solveur::Reponse r = solveur::resoudre_avec(certificats_, p, budget, fin_recherche);
-    {
-        std::lock_guard l(verrou_);
-        en_cours_ = false;
-        if (generation != generation_ || fin_recherche.stop_requested())
+    if (premier.count() > 0 && !(certificats_.pour(p) && solveur::definitive(*certificats_.pour(p)))) {
+        // A first answer within `premier`, bounded by the clock and not only
+        // by the positions visited, so that a busy machine does not delay it.
+        const std::uint64_t positions = static_cast<std::uint64_t>(premier.count()) * solveur::kPositionsParMs;
+        solveur::Reponse r = certificats_.retenir(p, solveur::resoudre(p, premier, fin_recherche, positions));
+        const bool fini = solveur::definitive(r);
+        // A first answer that has not found a single jump yet says nothing.
+        if ((fini || !r.ligne.empty()) && !livrer(std::move(r), generation, fin_recherche, fini))
+            return;
+        if (fini)
             return;
     }
+    livrer(solveur::resoudre_avec(certificats_, p, budget, fin_recherche), generation, fin_recherche, true);
+}
+
+bool TConseil::livrer(solveur::Reponse r, std::uint64_t generation, const std::stop_token& fin_recherche, bool derniere)
+{
+    // Under the lock: once not busy, the last answer is on its way.
+    std::lock_guard l(verrou_);
+    if (generation != generation_ || fin_recherche.stop_requested()) {
+        en_cours_ = false;   // the search ends here
+        return false;
+    }
+    if (derniere)
+        en_cours_ = false;
     QMetaObject::invokeMethod(this, [this, r = std::move(r), generation] {
         garde([&] {
             {
@@ -106,6 +124,7 @@ void TConseil::repondre(const solveur::Position& p, std::uint64_t generation, st
             emit pret();
         });
     }, Qt::QueuedConnection);
+    return true;
 }
 
 void TConseil::travailler(std::stop_token arret)

@@ -5,7 +5,10 @@
 // once; the user interface never waits for it. The lines found are kept as
 // certificates: a position on a line already found is answered from it at
 // once, and never worse than that line. A search that fails (out of memory)
-// gives no answer for its position and nothing more.
+// gives no answer for its position and nothing more. With a first answer
+// time (the editor's verdict), a short search answers within that time,
+// unproven when it needs longer, and the full search goes on behind it: its
+// answer follows as a second `pret`.
 #include "solver/certificat.h"
 #include "solver/solveur.h"
 
@@ -37,6 +40,9 @@ public:
     bool occupe() const;
 
     std::chrono::milliseconds budget{1000};
+    // 0: one search within `budget`, one answer (the hint). Otherwise the
+    // wall-clock time of the first answer's search.
+    std::chrono::milliseconds premier{0};
 
     // Tests only: called in the worker before each search (to make one fail).
     static inline void (*avant_recherche)() = nullptr;
@@ -48,6 +54,9 @@ private:
     void travailler(std::stop_token arret);
     void repondre(const solveur::Position& p, std::uint64_t generation, std::stop_token fin_recherche,
                   std::stop_token arret);
+    // Hands an answer to the interface's thread, unless the position changed
+    // meanwhile; false when it did.
+    bool livrer(solveur::Reponse r, std::uint64_t generation, const std::stop_token& fin_recherche, bool derniere);
 
     mutable std::mutex verrou_;
     std::condition_variable_any attente_;

@@ -2,7 +2,6 @@
 
 #include "dialogs/editeur.h"
 #include "dialogs/langue.h"
-#include "dialogs/mes_problemes.h"
 #include "game/jeu.h"
 #include "game/problemes.h"
 #include "mainwindow/conseil.h"
@@ -64,6 +63,12 @@ solveur::Position TEditeurFenetre::vers_solveur(const PositionTexte& p)
     solveur::Position s = solveur::depuis_grille(jeu.grille.v, trous_du_niveau(p.niveau));
     s.cible = p.cible;
     return s;
+}
+
+void TEditeurFenetre::regler_verdict(TConseil& conseil)
+{
+    conseil.premier = kPremierVerdict;
+    conseil.budget = kBudgetVerdict;
 }
 
 MesProblemes& TEditeurFenetre::mes_problemes()
@@ -140,6 +145,7 @@ void TEditeurFenetre::ouvrir(std::optional<PositionTexte> depart)
     editeur_ = &ed;
     if (!conseil_) {
         conseil_ = new TConseil(this);
+        regler_verdict(*conseil_);
     }
     TConseil* conseil = conseil_;
     auto livrer = [conseil, &ed] {
@@ -218,13 +224,20 @@ void TEditeurFenetre::jouer(const PositionTexte& p, const std::string& id)
     f_.jeu_.commencer_probleme(p.niveau, p.billes, p.cible);
 }
 
-void TEditeurFenetre::liste()
+void TEditeurFenetre::liste() { f_.problemesClick(true); }
+
+void TEditeurFenetre::aucun_des_miens()
 {
-    TMesProblemes fenetre(f_.langue_, mes_problemes(), &f_);
-    fenetre.avertir = [this](const QString& t) { f_.avertir(t); };
-    if (fenetre.exec() != QDialog::Accepted)
-        return;
-    const MonProbleme* m = mes_problemes().trouver(fenetre.choisi());
+    const QString dit = texte(f_.langue_, "plus.mes_problemes_aucun");
+    if (THintManager* bulles = THintManager::instance())
+        bulles->showMessage(&f_, f_.mapToGlobal(QPoint(338, 150)), dit, 4000);
+    f_.annonce_->annoncer(dit);
+}
+
+void TEditeurFenetre::jouer_mien(const std::string& id, bool modifier)
+{
+    const std::string_view prefixe = MesProblemes::kPrefixe;
+    const MonProbleme* m = id.rfind(prefixe, 0) == 0 ? mes_problemes().trouver(id.substr(prefixe.size())) : nullptr;
     if (!m)
         return;
     PositionTexte p;
@@ -232,7 +245,7 @@ void TEditeurFenetre::liste()
     p.billes = m->billes;
     p.cible = m->cible;
     p.nom = m->nom;
-    if (fenetre.choix() == TMesProblemes::Modifier)
+    if (modifier)
         ouvrir(p);
     else
         jouer(p, m->id);

@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -33,13 +34,24 @@ public:
     void jouer(const PositionTexte& p, const std::string& id);
     // The list of the player's problems, read on first use.
     MesProblemes& mes_problemes();
-    // The list (Play, Rename, Delete), modal.
+    // The Problems dialog on the player's own problems (Play, Edit, Rename,
+    // Delete there); a balloon when there are none yet.
     void liste();
+    void aucun_des_miens();
+    // One of the player's problems (its id in the statistics, "moi:m1")
+    // played, or opened in the editor.
+    void jouer_mien(const std::string& id, bool modifier);
 
     // The position on the board, as the text form holds it.
     PositionTexte position_du_plateau() const;
     // The solver's position of an edited one (with its board's barred directions).
     static solveur::Position vers_solveur(const PositionTexte& p);
+    // The editor's solver worker: a first verdict within kPremierVerdict of
+    // each change (proven when the search is quick, the best line found so
+    // far otherwise), then the search goes on for up to kBudgetVerdict.
+    static constexpr std::chrono::milliseconds kPremierVerdict{40};
+    static constexpr std::chrono::milliseconds kBudgetVerdict{3000};
+    static void regler_verdict(TConseil& conseil);
 
     TEditeur* editeur() const { return editeur_; }   // the open editor, for tests
 

@@ -107,7 +107,7 @@ public:
     void refaireClick();
     void reperesClick(bool actif);
     void indiceClick();
-    void problemesClick();
+    void problemesClick(bool miens = false);   // miens: the player's own problems shown first
     void statistiquesClick();
     // Starts a problem of the catalogue, as a new game of its board.
     void commencer_probleme(const std::string& id);

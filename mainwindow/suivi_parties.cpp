@@ -45,12 +45,21 @@ std::string TForm1::cle_partie() const
     return cle_plateau(niveau != 0 ? niveau : reglages_.config.niveau());
 }
 
-void TForm1::problemesClick()
+void TForm1::problemesClick(bool miens)
 {
-    TProblemes choix(langue_, statistiques(), this);
+    TProblemes choix(langue_, statistiques(), this, &editeur().mes_problemes());
     choix.setApparence(Apparence{reglages_.config.no_texture_plateau(), reglages_.config.no_texture_bille()});
+    choix.avertir = [this](const QString& t) { avertir(t); };
+    if (miens && !choix.montrer_miens()) {
+        editeur().aucun_des_miens();
+        return;
+    }
     if (choix.exec() != QDialog::Accepted || !choix.choisi())
         return;
+    if (est_des_miens(*choix.choisi())) {
+        editeur().jouer_mien(choix.choisi()->id, choix.a_modifier());
+        return;
+    }
     // A game being played is given up only when the player says so.
     if (!jeu_.pas_de_partie && !jeu_.fin_traitee && !messages_.confirmation(textes_partie_.annuler_partie))
         return;
@@ -69,7 +78,7 @@ void TForm1::commencer_probleme(const std::string& id)
 
 void TForm1::statistiquesClick()
 {
-    TStatistiques fenetre(langue_, statistiques(), this);
+    TStatistiques fenetre(langue_, statistiques(), this, &editeur().mes_problemes());
     fenetre.exec();
 }
 

@@ -977,4 +977,17 @@
         <translation>Sprünge animieren</translation>
     </message>
 </context>
+<context>
+    <name>trelmo_mes_problemes</name>
+    <message id="plus.groupe_modifier">
+        <source>Edit</source>
+        <extracomment>Problems dialog button, shown on the player's own problems: opens the problem in the editor.</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="plus.groupe_touches">
+        <source>F2 renames the problem, Delete deletes it.</source>
+        <extracomment>Screen reader, Problems dialog: the keys of the Rename and Delete buttons on the player's own problems.</extracomment>
+        <translation>F2 benennt die Aufgabe um, Entf löscht sie.</translation>
+    </message>
+</context>
 </TS>

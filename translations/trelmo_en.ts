@@ -977,4 +977,17 @@
         <translation>Animate jumps</translation>
     </message>
 </context>
+<context>
+    <name>trelmo_mes_problemes</name>
+    <message id="plus.groupe_modifier">
+        <source>Edit</source>
+        <extracomment>Problems dialog button, shown on the player's own problems: opens the problem in the editor.</extracomment>
+        <translation>Edit</translation>
+    </message>
+    <message id="plus.groupe_touches">
+        <source>F2 renames the problem, Delete deletes it.</source>
+        <extracomment>Screen reader, Problems dialog: the keys of the Rename and Delete buttons on the player's own problems.</extracomment>
+        <translation>F2 renames the problem, Delete deletes it.</translation>
+    </message>
+</context>
 </TS>

@@ -3,7 +3,10 @@
 // position as text through the clipboard (Copy, then Ctrl+V on the board;
 // a bad text told and nothing changed).
 #include "dialogs/editeur.h"
+#include "dialogs/problemes.h"
+#include "dialogs/statistiques.h"
 #include "game/problemes.h"
+#include "game/textes.h"
 #include "mainwindow/editeur_fenetre.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/sprite.h"
@@ -131,6 +134,24 @@ private slots:
         QVERIFY(f->jeu().fin_traitee);
         QVERIFY(f->jeu().gagnee());
         QVERIFY(avertissements.isEmpty());
+        // Counted in the statistics under its name, and never in the top ten.
+        QCOMPARE(f->reglages().config.billes(1), 44);
+        TStatistiques stats(ANGLAIS, f->statistiques(), f.get(), &f->editeur().mes_problemes());
+        stats.montrer_page(TStatistiques::Problemes);
+        QCOMPARE(stats.par_probleme->topLevelItemCount(), 1);
+        QCOMPARE(stats.par_probleme->topLevelItem(0)->text(0), QStringLiteral("Two up"));
+        QCOMPARE(stats.par_probleme->topLevelItem(0)->text(2), QStringLiteral("1"));
+        // Played again from the Problems dialog, under the same name and figures.
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<TProblemes*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QCOMPARE(d->nom->text(), QStringLiteral("Two up"));
+            QCOMPARE(d->etat->text().contains(QStringLiteral("Solved")), true);
+            d->jouer->click();
+        });
+        f->action("mes_problemes")->trigger();
+        QCOMPARE(f->label("billes_repos")->text(), QStringLiteral("2"));
+        QCOMPARE(f->probleme_courant(), std::string(MesProblemes::kPrefixe) + f->editeur().mes_problemes().liste()[0].id);
     }
 
     void presse_papiers()

@@ -7,6 +7,7 @@
 #include "game/problemes.h"
 #include "game/textes.h"
 #include "resources/ressources.h"
+#include "storage/mes_problemes.h"
 #include "storage/statistiques.h"
 
 #include <QAccessible>
@@ -240,6 +241,109 @@ private slots:
             const QPointF entre = (g.centre(trou_nomme("e5")) + g.centre(trou_nomme("f6"))) / 2;
             QCOMPARE(g.trou_en(entre), 0);
         }
+    }
+
+    // The player's own problems: a group of their own after the catalogue's
+    // (nothing of it while there are none), played, edited, renamed (F2) and
+    // deleted (Delete) from there, each change written to their file; the
+    // statistics count them with the catalogue's, by their names.
+    void mesProblemesEnGroupe()
+    {
+        QTemporaryDir dir;
+        Statistiques stats(dir.filePath(QStringLiteral("statistiques.json")).toStdString());
+        MesProblemes mes(dir.path().toStdString() + "/");
+        QCOMPARE(mes.charger(), MesProblemes::Etat::absent);
+        const auto image = [&](MesProblemes* m) {
+            TProblemes dlg(ANGLAIS, stats, nullptr, m);
+            dlg.show();
+            return dlg.grab().toImage();
+        };
+        QCOMPARE(image(&mes), image(nullptr));
+        const int sans = [&] { TProblemes d(ANGLAIS, stats); return d.liste->count(); }();
+
+        MonProbleme deux;
+        deux.niveau = 1;
+        deux.billes = bit(trou_nomme("e4")) | bit(trou_nomme("e5"));
+        deux.cible = trou_nomme("e3");
+        deux.nom = "Two up";
+        QCOMPARE(mes.ajouter(deux), 0);
+        MonProbleme croix = deux;
+        croix.niveau = 2;
+        croix.billes = trous_du_niveau(2) & ~bit(trou_nomme("e5"));
+        croix.cible = 0;
+        croix.nom = "French mine";
+        QCOMPARE(mes.ajouter(croix), 0);
+        const std::string id_deux = MesProblemes::kPrefixe + mes.liste()[0].id;
+        const std::string id_croix = MesProblemes::kPrefixe + mes.liste()[1].id;
+        partie(stats, cle_probleme(id_deux), 1, 12);
+        auto fichier = [&] {
+            QFile f(QString::fromStdString(mes.chemin()));
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        };
+
+        TProblemes dlg(ANGLAIS, stats, nullptr, &mes);
+        QString demande;
+        dlg.demander_nom = [&](const QString& ancien) { demande = ancien; return QStringLiteral("Two down"); };
+        dlg.confirmer = [](const QString&) { return true; };
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(dlg.liste->count(), sans + 3);
+        QCOMPARE(dlg.liste->item(sans)->text(), QStringLiteral("My problems"));
+        const int r_deux = ligne(dlg.liste, QStringLiteral("Two up"));
+        QCOMPARE(r_deux, sans + 1);
+        QVERIFY(dlg.liste->item(r_deux)->data(TProblemes::RoleResolu).toBool());
+        QVERIFY(dlg.liste->item(r_deux)->data(Qt::AccessibleTextRole).toString().contains(QStringLiteral("finish on e3")));
+        QVERIFY(!dlg.liste->item(r_deux + 1)->data(TProblemes::RoleResolu).toBool());
+        // The buttons of the player's problems show on them only.
+        QVERIFY(!dlg.bouton_renommer->isVisible());
+        QVERIFY(dlg.montrer_miens());
+        QCOMPARE(dlg.liste->currentRow(), r_deux);
+        QVERIFY(dlg.bouton_modifier->isVisible() && dlg.bouton_renommer->isVisible() && dlg.bouton_supprimer->isVisible());
+        QCOMPARE(dlg.etat->text(), QStringLiteral("Solved, best time 00:00:12"));
+
+        // Enter plays it; Edit opens it in the editor.
+        touche(Qt::Key_Down);
+        QCOMPARE(dlg.nom->text(), QStringLiteral("French mine"));
+        touche(Qt::Key_Return);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.choisi()->id, id_croix);
+        QCOMPARE(dlg.choisi()->billes, croix.billes);
+        QVERIFY(!dlg.a_modifier());
+        dlg.show();
+        dlg.bouton_modifier->click();
+        QCOMPARE(dlg.choisi()->id, id_croix);
+        QVERIFY(dlg.a_modifier());
+
+        // F2 renames, Delete deletes: the file follows at once.
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.liste->setCurrentRow(r_deux);
+        touche(Qt::Key_F2);
+        QCOMPARE(demande, QStringLiteral("Two up"));
+        QCOMPARE(dlg.liste->currentItem()->text(), QStringLiteral("Two down"));
+        QVERIFY(fichier().contains(QStringLiteral("\tTwo down\n")));
+        QVERIFY(!fichier().contains(QStringLiteral("Two up")));
+        touche(Qt::Key_Delete);
+        QVERIFY(!fichier().contains(QStringLiteral("Two down")));
+        QCOMPARE(dlg.liste->currentItem()->text(), QStringLiteral("French mine"));
+        QCOMPARE(dlg.liste->count(), sans + 2);
+        dlg.bouton_supprimer->click();
+        QVERIFY(!fichier().contains(QStringLiteral("French mine")));
+        QCOMPARE(dlg.liste->count(), sans);
+        QVERIFY(!dlg.bouton_supprimer->isVisible());
+        QVERIFY(!dlg.montrer_miens());
+        QVERIFY(dlg.isVisible());
+
+        // The statistics: a played problem of the player's counted and listed by its name.
+        QCOMPARE(mes.ajouter(deux), 0);
+        partie(stats, cle_probleme(MesProblemes::kPrefixe + mes.liste()[0].id), 2, 30);
+        TStatistiques st(ANGLAIS, stats, nullptr, &mes);
+        st.montrer_page(TStatistiques::Problemes);
+        QCOMPARE(st.valeurs[size_t(TStatistiques::Resolus)]->text(), QStringLiteral("0 of %1").arg(catalogue().size() + 1));
+        QCOMPARE(st.valeurs[size_t(TStatistiques::Commencees)]->text(), QStringLiteral("1"));
+        QCOMPARE(st.par_probleme->topLevelItemCount(), 1);
+        QCOMPARE(st.par_probleme->topLevelItem(0)->text(0), QStringLiteral("Two up"));
+        QCOMPARE(st.par_probleme->topLevelItem(0)->text(1), QStringLiteral("1"));
     }
 
     void statistiquesDesPages()

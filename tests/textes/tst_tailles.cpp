@@ -17,6 +17,7 @@
 #include "mainwindow/form1.h"
 #include "resources/ressources.h"
 #include "storage/config.h"
+#include "storage/mes_problemes.h"
 #include "storage/statistiques.h"
 #include "widgets/garde.h"
 
@@ -211,6 +212,20 @@ private slots:
                 d.show();
                 fautes << mesurer(&d, code + QStringLiteral(" problems"));
                 capturer(&d, code + QStringLiteral("-problems"));
+            }
+            {
+                // On one of the player's own problems, with its three buttons.
+                QTemporaryDir ici;
+                MesProblemes mes(ici.path().toStdString() + "/");
+                MonProbleme m;
+                m.billes = trous_du_niveau(1) & ~bit(25);
+                m.nom = "Mine";
+                mes.ajouter(m);
+                TProblemes d(l, stats, nullptr, &mes);
+                QVERIFY(d.montrer_miens());
+                d.show();
+                fautes << mesurer(&d, code + QStringLiteral(" problems/mine"));
+                capturer(&d, code + QStringLiteral("-problems-mine"));
             }
             {
                 TStatistiques d(l, stats);
